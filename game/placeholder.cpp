@@ -1,1 +1,0 @@
-int placeholderUntilTheGameLands = 0;
