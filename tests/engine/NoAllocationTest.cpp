@@ -1,26 +1,10 @@
 // Play must not allocate: everything a sprite or pool needs is made by its
-// constructor. This binary counts the C++ allocations made while the
-// per-frame, animation, pool and collision operations run.
-#include <cstdlib>
-#include <new>
-
+// constructor. Counts the C++ allocations made while the per-frame,
+// animation, pool and collision operations run.
+#include "AllocationCounter.h"
 #include "SpriteTestKit.h"
 #include "ZRBulletPool.h"
 #include "ZRSprite.h"
-
-namespace {
-// The replaced operator new below has nowhere else to keep its count.
-bool countingAllocations = false;
-long allocationsCounted = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (countingAllocations) ++allocationsCounted;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -40,7 +24,7 @@ TEST_F(NoAllocation, PlayOperationsAllocateNothing) {
     sprite.setMoveInterval(1);
     sprite.setAccelerationInterval(1);
 
-    countingAllocations = true;
+    startCountingAllocations();
     for (int i = 0; i < 200; ++i) {
         clock.advance(7);
         if (ZRBullet* bullet = pool.acquire()) {
@@ -64,8 +48,7 @@ TEST_F(NoAllocation, PlayOperationsAllocateNothing) {
             sprite.collidesWithPixels32(bullet);
         }
     }
-    countingAllocations = false;
-    EXPECT_EQ(allocationsCounted, 0);
+    EXPECT_EQ(stopCountingAllocations(), 0);
 }
 
 }  // namespace
