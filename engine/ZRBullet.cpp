@@ -1,6 +1,6 @@
 #include "ZRBullet.h"
 
-ZRBullet::ZRBullet(const char* path, int frames) : ZRSprite(path, frames) { inUse = false; }
+ZRBullet::ZRBullet(const char* path, int frames) : ZRSprite(path, frames) {}
 
 // The on-screen test looks at the position before this frame's motion step,
 // so a bullet that moves off is still drawn once (clipped) and given back at

@@ -2,8 +2,8 @@
 //
 // The corners are deliberately asymmetric: A's is clamped at 0 while B's
 // keeps its sign, and everything is compared as unsigned 32-bit numbers, so
-// a B with a negative edge lies beyond every edge of A. The game's hit rules
-// were tuned with this arithmetic, so it is kept exactly.
+// a B with a negative edge lies beyond every edge of A. The game's hit boxes
+// depend on this arithmetic, so it is kept exactly, odd corners included.
 #include "FloatToInt.h"
 #include "ZRSprite.h"
 
