@@ -11,8 +11,10 @@
 #include "PersonSheet.h"
 #include "PlasmaSheet.h"
 #include "RockSheet.h"
+#include "SoundEffects.h"
 #include "TextRenderer.h"
 #include "TitlePicture.h"
+#include "WavWriter.h"
 
 std::vector<AssetFile> buildAllAssets() {
     const GlyphPatterns glyphs;
@@ -30,5 +32,8 @@ std::vector<AssetFile> buildAllAssets() {
     files.push_back({"gameover.bmp", encodeBmp(drawGameOverBanner(text))});
     files.push_back({"vera.bmp", encodeBmp(drawFontSheet(text))});
     files.push_back({"vera.dat", fontWidths(text)});
+    files.push_back({"zing.wav", encodeWav(makeZing())});
+    files.push_back({"explodebldg.wav", encodeWav(makeBuildingExplosion())});
+    files.push_back({"exploderock.wav", encodeWav(makeRockExplosion())});
     return files;
 }
