@@ -1,0 +1,90 @@
+// The real binary, headless: start-up order, exit status and messages.
+#include "GameProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A copy of the game's files, less the ones a test takes away.
+class AssetCopy {
+public:
+    explicit AssetCopy(std::initializer_list<const char*> without) {
+        char pattern[] = "/tmp/tarvolune-assets-XXXXXX";
+        path_ = mkdtemp(pattern);
+        for (const auto& entry : fs::directory_iterator(TARVOLUNE_ASSET_DIR)) {
+            std::string name = entry.path().filename().string();
+            bool skipped = false;
+            for (const char* left : without) skipped = skipped || name == left;
+            if (!skipped) fs::copy_file(entry.path(), path_ / name);
+        }
+    }
+    ~AssetCopy() { fs::remove_all(path_); }
+    std::string path() const { return path_.string(); }
+
+private:
+    fs::path path_;
+};
+
+size_t lineCount(const std::string& text) {
+    size_t lines = 0;
+    for (char c : text) lines += c == '\n';
+    return lines;
+}
+
+TEST(GameRun, NoAudioDevicePrintsTheOneMessageAndExitsWithOne) {
+    GameProcess game(TARVOLUNE_ASSET_DIR, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dsp",
+                                           "AUDIODEV=/nonexistent/dsp", "SDL_PATH_DSP=/nonexistent/dsp"});
+    GameExit exit = game.waitFor(20000);
+    ASSERT_TRUE(exit.finished);
+    EXPECT_FALSE(exit.signalled);
+    EXPECT_EQ(exit.status, 1);
+    EXPECT_EQ(game.standardOutput(), "Unable to open audio!\n");
+}
+
+TEST(GameRun, MissingTitlePictureIsNamedOnOneLine) {
+    AssetCopy assets({"opening2.bmp"});
+    GameProcess game(assets.path(), headlessEnvironment());
+    GameExit exit = game.waitFor(20000);
+    ASSERT_TRUE(exit.finished);
+    EXPECT_FALSE(exit.signalled);
+    EXPECT_EQ(exit.status, 1);
+    EXPECT_EQ(game.standardOutput(), "");
+    std::string error = game.standardError();
+    EXPECT_NE(error.find("opening2.bmp"), std::string::npos) << error;
+    EXPECT_EQ(lineCount(error), 1u) << error;
+}
+
+TEST(GameRun, VideoThatCannotStartIsReported) {
+    GameProcess game(TARVOLUNE_ASSET_DIR, {"SDL_VIDEODRIVER=x11", "DISPLAY=:987", "SDL_AUDIODRIVER=dummy"});
+    GameExit exit = game.waitFor(20000);
+    ASSERT_TRUE(exit.finished);
+    EXPECT_EQ(exit.status, 1);
+    std::string error = game.standardError();
+    EXPECT_NE(error.find("video"), std::string::npos) << error;
+    EXPECT_EQ(lineCount(error), 1u) << error;
+}
+
+// SDL turns SIGTERM into a quit request. On the title it only ends the
+// title; in play it ends the game at once, with no game-over pause.
+TEST(GameRun, QuitOnTheTitleStartsPlayAndQuitInPlayExitsCleanly) {
+    GameProcess game(TARVOLUNE_ASSET_DIR, headlessEnvironment());
+    ASSERT_TRUE(game.runningAfter(1500)) << game.standardError();
+    game.signal(SIGTERM);
+    ASSERT_TRUE(game.runningAfter(1000)) << "a quit on the title leads to play: " << game.standardError();
+    game.signal(SIGTERM);
+    GameExit exit = game.waitFor(3000);
+    ASSERT_TRUE(exit.finished) << "quit in play ends the game without a pause";
+    EXPECT_FALSE(exit.signalled);
+    EXPECT_EQ(exit.status, 0);
+    EXPECT_EQ(game.standardOutput(), "");
+}
+
+}  // namespace
