@@ -1,12 +1,15 @@
 // Hands the player's terminal settings back when the program dies of a
 // signal while the terminal keyboard has the terminal in character mode.
 //
-// Only signals nobody else handles are taken. SDL turns SIGINT and SIGTERM
-// into a quit request once video is up, and its parachute catches
-// SIGSEGV, SIGBUS, SIGFPE and SIGQUIT and ends in exit(); both roads reach
-// the normal shutdown or exit(), where the keyboard itself restores the
-// terminal. So arm() must run after SDL_Init; whatever still has its default
-// action then (hang-up, broken pipe, abort, ...) restores and dies as before.
+// Two kinds of signal are treated differently:
+//  - Requests to stop (SIGINT, SIGTERM): once video is up SDL turns them
+//    into a quit event and the game ends normally, restoring the terminal
+//    at SDL_Quit. They are only taken when nobody handles them.
+//  - Deadly signals (hang-up, crashes, abort, broken pipe, ...): the
+//    terminal is restored first, then the signal goes on to what handled it
+//    before (SDL's parachute, which shuts SDL down and dies; a sanitizer's
+//    report), or to its default action.
+// So arm() must come after SDL_Init, once SDL's handlers are in place.
 //
 // Process-wide by necessity: a signal handler can reach nothing else.
 #pragma once
@@ -15,10 +18,10 @@
 
 namespace TerminalRescue {
 
-// From now until disarm(), a fatal signal first puts `settings` back on `fd`.
+// From now until disarm(), those signals first put `settings` back on `fd`.
 void arm(int fd, const termios& settings);
 
-// Gives the signals taken by arm() their default action again.
+// Gives the signals taken by arm() back to their previous handlers.
 void disarm();
 
 bool isArmed();

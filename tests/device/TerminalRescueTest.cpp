@@ -10,6 +10,7 @@
 
 #include <signal.h>
 #include <string.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +69,37 @@ INSTANTIATE_TEST_SUITE_P(Device, TerminalRescueSignals,
                          [](const testing::TestParamInfo<int>& info) {
                              return std::string(sigabbrev_np(info.param));
                          });
+
+// Stands in for SDL's parachute: notes whether the terminal was already
+// handed back when the signal reached it.
+void parachute(int)
+{
+    termios now;
+    tcgetattr(STDIN_FILENO, &now);
+    _exit(now.c_lflag != 0 ? 50 : 51);
+}
+
+TEST(TerminalRescue, RestoresBeforePassingADeadlySignalOn)
+{
+    PseudoTerminal terminal;
+    termios before = terminal.settings();
+    TerminalSession child(terminal);
+    child.run([]() {
+        signal(SIGSEGV, parachute);
+        SdlEventSink sink;
+        TerminalKeyboard keyboard(sink);
+        if (int failed = enterCharacterMode(keyboard)) {
+            return failed;
+        }
+        raise(SIGSEGV);
+        return 4;
+    });
+    ChildEnd end = child.waitForEnd(5000);
+    ASSERT_TRUE(end.finished);
+    EXPECT_FALSE(end.signalled);
+    EXPECT_EQ(end.code, 50) << child.output();
+    EXPECT_EQ(describeSettings(terminal.settings()), describeSettings(before));
+}
 
 int quitRequests = 0;
 
