@@ -52,6 +52,7 @@ TEST_F(PlayLoopTest, RocksDriftTowardsTheMiddleAtTheCurrentFallSpeed) {
             f = std::rand();
             return true;
         });
+        float fallSpeed = static_cast<float>(loop->state().rockFallSpeed);
         loop->runFrame();
         ZRBullet* rock = objects->rockPool->at(rocksInUse() - 1);
         float scaled = static_cast<float>(f) * (1.0f / 2147483648.0f);
@@ -59,8 +60,9 @@ TEST_F(PlayLoopTest, RocksDriftTowardsTheMiddleAtTheCurrentFallSpeed) {
         EXPECT_EQ(rock->getVelocityX(), static_cast<float>(scaled * (c.x <= 160 ? 1.3 : -1.3)));
         EXPECT_GE(rock->getVelocityX(), c.minVx);
         EXPECT_LE(rock->getVelocityX(), c.maxVx);
-        EXPECT_EQ(rock->getVelocityY(), 1.7f);
+        EXPECT_EQ(rock->getVelocityY(), fallSpeed);
     }
+    EXPECT_EQ(objects->rockPool->at(0)->getVelocityY(), 1.7f) << "a rock of the first frame";
 }
 
 TEST_F(PlayLoopTest, FallSpeedRampsEveryFrameUpToExactlySeven) {
