@@ -84,6 +84,7 @@ std::string caseName(const ::testing::TestParamInfo<FaultCase>& info) {
                                                "TooNarrow", "Short", "Long",      ""};
     std::string name = info.param.file;
     std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    if (info.param.damage == Damage::None) return name;
     return name + "_" + kDamageNames[static_cast<int>(info.param.damage)];
 }
 
