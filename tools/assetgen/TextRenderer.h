@@ -38,6 +38,7 @@ public:
     // accented character still takes the room of an average letter.
     static constexpr int missingGlyphAdvance = 8;
 
+    // Does not own `glyphs`, which must outlive the renderer.
     explicit TextRenderer(const GlyphPatterns& glyphs) : glyphs_(glyphs) {}
 
     // Pen advance of code `code` in pixels: ink width plus a two-pixel gap.
