@@ -44,7 +44,8 @@ Rgb moonSurface(const Moon& moon, int x, int y) {
     const double limb = portable::clamp(1.0 - (dx * dx + dy * dy), 0.0, 1.0);
     double light = 0.72 + 0.28 * limb - 0.10 * (dx - dy);
     const double maria = fractalNoise(dx * 2.2 + 5.0, dy * 2.2 + 5.0, 3, 0, 0x6D00Fu);
-    if (maria > 0.56) light -= 0.16;
+    if (maria > 0.56) light -= 0.10;
+    if (maria > 0.62) light -= 0.06;
     const Rgb bright(244, 236, 212);
     const Rgb grey(168, 160, 172);
     return mix(grey, bright, static_cast<int>(portable::clamp(light, 0.0, 1.0) * 256.0));
@@ -64,14 +65,17 @@ void paintSky(Canvas& picture, int horizonY, const Moon& moon) {
                 continue;
             }
             // The moon's halo and long, thin clouds lit from above.
-            const double halo = portable::exponential(-(distance - moon.radius) / 14.0) * 0.55;
+            const double halo = portable::exponential(-(distance - moon.radius) / 12.0) * 0.8;
             double cloud = fractalNoise(x / 46.0, y / 7.0, 4, 0, 0xC10Du) - 0.52;
             cloud = cloud > 0.0 ? cloud * 2.4 : 0.0;
             cloud *= portable::smoothstep(40.0, 90.0, y) * (1.0 - portable::smoothstep(150.0, 185.0, y));
             const double lift = halo + cloud * 0.55;
             const Colour lit = {base.r + lift * 60.0, base.g + lift * 50.0, base.b + lift * 80.0};
-            picture.set(x, y, Rgb(ditherChannel(lit.r, 8, x, y), ditherChannel(lit.g, 4, x, y),
-                                  ditherChannel(lit.b, 8, x, y)));
+            Rgb sky(ditherChannel(lit.r, 8, x, y), ditherChannel(lit.g, 4, x, y), ditherChannel(lit.b, 8, x, y));
+            // A one-pixel soft rim rounds the moon's stair-stepped edge.
+            if (distance < moon.radius + 1.0)
+                sky = mix(sky, moonSurface(moon, x, y), static_cast<int>((moon.radius + 1.0 - distance) * 200.0));
+            picture.set(x, y, sky);
         }
     }
 }
