@@ -15,6 +15,7 @@
 #include <functional>
 #include <poll.h>
 #include <signal.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,12 @@ struct WayOut {
     bool signalled;
     int code;  // exit status or signal
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const WayOut& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 const WayOut waysOut[] = {
     {"Shutdown", []() { SDL_Quit(); return 0; }, false, 0},

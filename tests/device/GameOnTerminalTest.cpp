@@ -59,15 +59,16 @@ protected:
         ASSERT_TRUE(game.waitForOutput("SDL_SYS_JoystickInit", startUpMs)) << game.output();
     }
 
-    // Keys that mean nothing in play end the title; afterwards the game is
-    // playing (or loading, which takes what was typed at its first frame).
+    // Keys that mean nothing in play end the title; the pause lets loading
+    // finish, so that the next key is read on its own (a read of three
+    // bytes or more is dropped).
     void leaveTheTitle()
     {
         for (int i = 0; i < 10; ++i) {
             terminal.type("x");
             pause(100);
         }
-        pause(1000);
+        pause(2000);
         ASSERT_TRUE(game.isRunning()) << game.output();
     }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ struct ReadCase {
     std::vector<std::string> events;
     Uint32 lastWord;
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const ReadCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class GpioJoystickReads : public testing::TestWithParam<ReadCase> {
 protected:

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -16,6 +17,12 @@ struct PostCase {
     Uint8 eventType;
     std::function<bool(SdlEventSink&)> post;
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const PostCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 SDL_keysym letterQ()
 {

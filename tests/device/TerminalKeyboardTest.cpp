@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <signal.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,12 @@ struct TypedCase {
     std::string typed;
     std::vector<std::string> events;
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const TypedCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class TerminalKeyboardTyping : public TerminalKeyboardTest,
                                public testing::WithParamInterface<TypedCase> {
@@ -152,6 +159,11 @@ struct LifeCase {
     int modeSets;
     bool closedExplicitly;
 };
+
+void PrintTo(const LifeCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class TerminalKeyboardLife : public TerminalKeyboardTest,
                              public testing::WithParamInterface<LifeCase> {
