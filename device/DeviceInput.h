@@ -30,7 +30,6 @@ public:
     // the buttons, so both are queued before the caller takes an event.
     void pump();
 
-    TerminalKeyboard& keyboard() { return keyboard_; }
     JoystickCore& joystick() { return joystick_; }
 
 private:

@@ -1,6 +1,10 @@
 #include "Keymap.h"
 
+#include <array>
+
 namespace {
+
+constexpr int keymapSize = 128;
 
 constexpr bool hasOwnSymbol(int code)
 {
@@ -29,16 +33,11 @@ constexpr std::array<SDLKey, keymapSize> buildKeymap()
     return table;
 }
 
-constexpr std::array<SDLKey, keymapSize> table = buildKeymap();
+constexpr std::array<SDLKey, keymapSize> keymap = buildKeymap();
 
 }  // namespace
 
-const std::array<SDLKey, keymapSize>& keymap()
-{
-    return table;
-}
-
 SDLKey keySymbolFor(unsigned char byte)
 {
-    return table[byte & 0x7F];
+    return keymap[byte & 0x7F];
 }

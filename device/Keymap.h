@@ -6,11 +6,5 @@
 
 #include <SDL.h>
 
-#include <array>
-
-constexpr int keymapSize = 128;
-
-const std::array<SDLKey, keymapSize>& keymap();
-
 // The symbol of a byte read from the terminal; its top bit is ignored.
 SDLKey keySymbolFor(unsigned char byte);
