@@ -21,9 +21,18 @@ std::string readWhole(const std::string& path) {
     return text.str();
 }
 
+bool names(const std::vector<std::string>& environment, const std::string& name) {
+    for (const std::string& entry : environment) {
+        if (entry.compare(0, name.size() + 1, name + "=") == 0) return true;
+    }
+    return false;
+}
+
+// A variable the test gives wins over the inherited one.
 std::vector<std::string> withInherited(std::vector<std::string> environment) {
     for (const char* name : {"PATH", "HOME", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-        if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
+        const char* value = std::getenv(name);
+        if (value && !names(environment, name)) environment.push_back(std::string(name) + "=" + value);
     }
     return environment;
 }

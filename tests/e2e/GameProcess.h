@@ -17,7 +17,8 @@ struct GameExit {
 class GameProcess {
 public:
     // `environment` entries are "NAME=value"; PATH, HOME and the sanitizer
-    // options of the test itself are passed on as well.
+    // options of the test itself are passed on as well, unless `environment`
+    // sets them.
     GameProcess(const std::string& workingDir, const std::vector<std::string>& environment);
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
