@@ -1,0 +1,123 @@
+#include "StartupTime.h"
+
+#include "GameObjects.h"
+#include "Measurement.h"
+#include "MediaSession.h"
+#include "PlayLoop.h"
+#include "SoundEffects.h"
+#include "ZRSplashScreen.h"
+
+#include <SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// MediaSession::openScreen at a chosen depth.
+void openScreenAt(int bitsPerPixel) {
+    SDL_WM_SetCaption(kWindowTitle, kIconTitle);
+    if (!SDL_SetVideoMode(rules::kScreenWidth, rules::kScreenHeight, bitsPerPixel, 0))
+        throw std::runtime_error(SDL_GetError());
+    SDL_JoystickEventState(SDL_ENABLE);
+    SDL_JoystickOpen(0);
+    SDL_ShowCursor(SDL_DISABLE);
+}
+
+// One pass of the title as runTitleScreen makes it, less the poll and the
+// 10 ms pause: drop what is queued, draw the picture, present it.
+void presentFirstTitleFrame(const ZRSplashScreen& splash) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    SDL_Rect source = splash.sourceRect;
+    SDL_BlitSurface(splash.picture.get(), &source, screen, nullptr);
+    SDL_Flip(screen);
+}
+
+[[noreturn]] void execChild(const std::string& selfPath, const std::string& assetDir, int reportFd, int bitsPerPixel) {
+    if (chdir(assetDir.c_str()) != 0) _exit(126);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string fd = std::to_string(reportFd);
+    const std::string depth = std::to_string(bitsPerPixel);
+    execl(selfPath.c_str(), selfPath.c_str(), kStartupChildFlag, fd.c_str(), depth.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+std::string readAll(int fd) {
+    std::string text;
+    char buffer[256];
+    ssize_t got = 0;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(got));
+    return text;
+}
+
+}  // namespace
+
+int runStartupChild(int reportFd, int bitsPerPixel) {
+    try {
+        MediaSession media;
+        if (!media.openAudio()) return 1;
+        const SoundEffects sounds = loadSoundEffects();
+        if (bitsPerPixel == 0)
+            media.openScreen();
+        else
+            openScreenAt(bitsPerPixel);
+        ZRSplashScreen splash;
+        loadTitlePicture(splash);
+        presentFirstTitleFrame(splash);
+        const long long titleAt = monotonicNs();
+
+        std::unique_ptr<GameObjects> objects = buildGameObjects();
+        PlayLoop loop(*objects, sounds, startScoreClock());
+        loop.runFrame();
+        const long long playAt = monotonicNs();
+        dprintf(reportFd, "title %lld\nplay %lld\n", titleAt, playAt);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "startup child: %s\n", error.what());
+        return 1;
+    }
+}
+
+StartupFigures measureStartup(const std::string& selfPath, const std::string& assetDir, int bitsPerPixel, int runs) {
+    std::vector<double> toTitle, toPlay;
+    StartupFigures figures;
+    for (int run = 0; run < runs; ++run) {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) break;
+        const long long started = monotonicNs();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(pipeFds[0]);
+            execChild(selfPath, assetDir, pipeFds[1], bitsPerPixel);
+        }
+        close(pipeFds[1]);
+        std::istringstream report(readAll(pipeFds[0]));
+        close(pipeFds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::string titleWord, playWord;
+        long long titleAt = 0, playAt = 0;
+        report >> titleWord >> titleAt >> playWord >> playAt;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || titleWord != "title" || playWord != "play") {
+            ++figures.failedRuns;
+            continue;
+        }
+        toTitle.push_back(static_cast<double>(titleAt - started) / 1e6);
+        toPlay.push_back(static_cast<double>(playAt - started) / 1e6);
+    }
+    figures.toTitleMs = median(toTitle);
+    figures.toPlayMs = median(toPlay);
+    return figures;
+}
