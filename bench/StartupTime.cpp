@@ -22,6 +22,8 @@
 
 namespace {
 
+const std::vector<const char*> kPhases = {"main", "media", "sounds", "window", "title", "objects", "play"};
+
 // MediaSession::openScreen at a chosen depth.
 void openScreenAt(int bitsPerPixel) {
     SDL_WM_SetCaption(kWindowTitle, kIconTitle);
@@ -64,25 +66,29 @@ std::string readAll(int fd) {
 
 }  // namespace
 
-int runStartupChild(int reportFd, int bitsPerPixel) {
+int runStartupChild(long long mainEnteredNs, int reportFd, int bitsPerPixel) {
+    const auto phaseEnded = [reportFd](const char* phase) { dprintf(reportFd, "%s %lld\n", phase, static_cast<long long>(monotonicNs())); };
+    dprintf(reportFd, "main %lld\n", mainEnteredNs);
     try {
         MediaSession media;
         if (!media.openAudio()) return 1;
+        phaseEnded("media");
         const SoundEffects sounds = loadSoundEffects();
+        phaseEnded("sounds");
         if (bitsPerPixel == 0)
             media.openScreen();
         else
             openScreenAt(bitsPerPixel);
+        phaseEnded("window");
         ZRSplashScreen splash;
         loadTitlePicture(splash);
         presentFirstTitleFrame(splash);
-        const long long titleAt = monotonicNs();
-
+        phaseEnded("title");
         std::unique_ptr<GameObjects> objects = buildGameObjects();
+        phaseEnded("objects");
         PlayLoop loop(*objects, sounds, startScoreClock());
         loop.runFrame();
-        const long long playAt = monotonicNs();
-        dprintf(reportFd, "title %lld\nplay %lld\n", titleAt, playAt);
+        phaseEnded("play");
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup child: %s\n", error.what());
@@ -91,7 +97,7 @@ int runStartupChild(int reportFd, int bitsPerPixel) {
 }
 
 StartupFigures measureStartup(const std::string& selfPath, const std::string& assetDir, int bitsPerPixel, int runs) {
-    std::vector<double> toTitle, toPlay;
+    std::vector<std::vector<double>> endsByPhase(kPhases.size());
     StartupFigures figures;
     for (int run = 0; run < runs; ++run) {
         int pipeFds[2];
@@ -107,17 +113,20 @@ StartupFigures measureStartup(const std::string& selfPath, const std::string& as
         close(pipeFds[0]);
         int status = 0;
         waitpid(pid, &status, 0);
-        std::string titleWord, playWord;
-        long long titleAt = 0, playAt = 0;
-        report >> titleWord >> titleAt >> playWord >> playAt;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || titleWord != "title" || playWord != "play") {
+        std::vector<std::pair<std::string, double>> ends;
+        std::string phase;
+        long long endedNs = 0;
+        while (report >> phase >> endedNs) ends.emplace_back(phase, static_cast<double>(endedNs - started) / 1e6);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || ends.size() != kPhases.size()) {
             ++figures.failedRuns;
             continue;
         }
-        toTitle.push_back(static_cast<double>(titleAt - started) / 1e6);
-        toPlay.push_back(static_cast<double>(playAt - started) / 1e6);
+        for (size_t i = 0; i < ends.size(); ++i) endsByPhase[i].push_back(ends[i].second);
     }
-    figures.toTitleMs = median(toTitle);
-    figures.toPlayMs = median(toPlay);
+    for (size_t i = 0; i < kPhases.size(); ++i) {
+        figures.phaseEndsMs.emplace_back(kPhases[i], median(endsByPhase[i]));
+        if (kPhases[i] == std::string("title")) figures.toTitleMs = figures.phaseEndsMs.back().second;
+        if (kPhases[i] == std::string("play")) figures.toPlayMs = figures.phaseEndsMs.back().second;
+    }
     return figures;
 }
