@@ -56,9 +56,14 @@ std::string PlayInvariants::checkPool(const char* name, ZRBulletPool& pool) {
 std::string PlayInvariants::checkShot(Uint32 now) {
     ZRBulletPool& shots = *objects_.plasmaPool;
     if (shots.size() != rules::kPlasmaPoolSize) return "the shot pool changed its size";
-    const bool inUse = shots.at(0)->inUse;
+    const ZRBullet& shot = *shots.at(0);
+    const bool inUse = shot.inUse;
     std::string broken;
+    if (inUse && shotWasInUse_) broken = checkFlight(shot);
     if (inUse && !shotWasInUse_) {
+        flightVx_ = shot.getVelocityX();
+        flightVy_ = shot.getVelocityY();
+        flightSteps_ = 0;
         // Unsigned: the clock may wrap around between two launches.
         if (shotLaunchedBefore_ && now - lastLaunch_ <= rules::kPlasmaFireInterval) {
             std::ostringstream message;
@@ -71,4 +76,18 @@ std::string PlayInvariants::checkShot(Uint32 now) {
     }
     shotWasInUse_ = inUse;
     return broken;
+}
+
+// A shot in flight that the pool handed out again would be launched anew:
+// its velocity would change (the other gun) or it would be back at its
+// gun's muzzle (the same gun). Steps are counted from the muzzle along x,
+// where both guns' shots move at least 7 px a step.
+std::string PlayInvariants::checkFlight(const ZRBullet& shot) {
+    if (shot.getVelocityX() != flightVx_ || shot.getVelocityY() != flightVy_)
+        return "the shot in flight was launched again from the other gun";
+    const rules::ShotLaunch& muzzle = flightVx_ > 0 ? rules::kLeftShot : rules::kRightShot;
+    const float steps = (shot.getPositionX() - static_cast<float>(muzzle.x)) / flightVx_;
+    if (steps < flightSteps_ - 0.5f) return "the shot in flight was launched again from its own gun";
+    flightSteps_ = steps;
+    return {};
 }

@@ -28,12 +28,17 @@ private:
     std::string checkBuildings(const PlayState& state) const;
     std::string checkPool(const char* name, ZRBulletPool& pool);
     std::string checkShot(Uint32 now);
+    std::string checkFlight(const ZRBullet& shot);
 
     const GameObjects& objects_;
     // Frames in a row each pool member has been in use while off the screen
     // or hidden, by member.
     std::map<const ZRBullet*, int> framesAway_;
     bool shotWasInUse_ = false;
+    // The flight in progress: its velocity and motion steps made so far.
+    float flightVx_ = 0;
+    float flightVy_ = 0;
+    float flightSteps_ = 0;
     bool shotLaunchedBefore_ = false;
     Uint32 lastLaunch_ = 0;
     int shotsLaunched_ = 0;
