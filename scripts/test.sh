@@ -19,6 +19,9 @@ run_suite() {
 
 "$root/scripts/setup.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite "desktop build" "$root/build/test"
+if [[ -f "$root/build/test/test-output/bench-short.txt" ]]; then
+  cat "$root/build/test/test-output/bench-short.txt"
+fi
 
 "$root/scripts/setup.sh" "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DTARVOLUNE_SANITIZE=ON
 run_suite "sanitizers" "$root/build/sanitize"

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -56,13 +55,10 @@ protected:
     std::vector<std::string> xEnvironment() const { return {"DISPLAY=" + server_->display()}; }
 
     // Xlib keeps a few strings it duplicated (locale modifiers) until exit;
-    // under the sanitizers the leak check would blame the game for them. The
-    // game's own leaks are checked by the headless runs.
+    // the suppressions keep the leak check on the game's own memory.
     std::vector<std::string> gameEnvironment() const {
-        const char* inherited = std::getenv("ASAN_OPTIONS");
-        std::string sanitizerOptions = inherited && *inherited ? std::string(inherited) + ":" : std::string();
         return {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "DISPLAY=" + server_->display(),
-                "ASAN_OPTIONS=" + sanitizerOptions + "detect_leaks=0"};
+                std::string("LSAN_OPTIONS=print_suppressions=0:suppressions=") + TARVOLUNE_LSAN_SUPPRESSIONS};
     }
 
     ToolResult xdotool(std::vector<std::string> arguments, int timeoutMs = kToolTimeoutMs) const {

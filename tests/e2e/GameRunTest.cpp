@@ -76,7 +76,10 @@ TEST(GameRun, VideoThatCannotStartIsReported) {
 // title; in play it ends the game at once, with no game-over pause.
 TEST(GameRun, QuitOnTheTitleStartsPlayAndQuitInPlayExitsCleanly) {
     GameProcess game(TARVOLUNE_ASSET_DIR, headlessEnvironment());
-    ASSERT_TRUE(game.runningAfter(1500)) << game.standardError();
+    for (int waited = 0; !game.catchesSignal(SIGTERM) && waited < 20000; waited += 50)
+        ASSERT_TRUE(game.runningAfter(50)) << game.standardError();
+    // SDL is up; give the title a moment to appear, or it drops the request.
+    ASSERT_TRUE(game.runningAfter(1000)) << game.standardError();
     game.signal(SIGTERM);
     ASSERT_TRUE(game.runningAfter(1000)) << "a quit on the title leads to play: " << game.standardError();
     game.signal(SIGTERM);
