@@ -187,7 +187,7 @@ TEST(AssetFiles, FontWidthsMatchTheGlyphs) {
 class Sound {
 public:
     explicit Sound(const std::string& name) {
-        if (!SDL_LoadWAV(assetPath(name).c_str(), &spec_, &buffer_, &length_)) buffer_ = nullptr;
+        if (!SDL_LoadWAV(assetPath(name).c_str(), &audioFormat_, &buffer_, &length_)) buffer_ = nullptr;
     }
     ~Sound() {
         if (buffer_) SDL_FreeWAV(buffer_);
@@ -196,7 +196,7 @@ public:
     Sound& operator=(const Sound&) = delete;
 
     bool loaded() const { return buffer_ != nullptr; }
-    const SDL_AudioSpec& spec() const { return spec_; }
+    const SDL_AudioSpec& audioFormat() const { return audioFormat_; }
     std::vector<int> samples() const {
         std::vector<int> values;
         for (Uint32 i = 0; i + 1 < length_; i += 2)
@@ -205,7 +205,7 @@ public:
     }
 
 private:
-    SDL_AudioSpec spec_{};
+    SDL_AudioSpec audioFormat_{};
     Uint8* buffer_ = nullptr;
     Uint32 length_ = 0;
 };
@@ -216,9 +216,9 @@ TEST(AssetFiles, SoundsAreCleanStereo16BitAt22050Hz) {
         const Sound sound(name);
         ASSERT_TRUE(sound.loaded()) << SDL_GetError();
         // The mixer is opened in this format, so nothing is converted.
-        EXPECT_EQ(sound.spec().freq, 22050);
-        EXPECT_EQ(sound.spec().format, AUDIO_S16LSB);
-        EXPECT_EQ(sound.spec().channels, 2);
+        EXPECT_EQ(sound.audioFormat().freq, 22050);
+        EXPECT_EQ(sound.audioFormat().format, AUDIO_S16LSB);
+        EXPECT_EQ(sound.audioFormat().channels, 2);
 
         const std::vector<int> samples = sound.samples();
         ASSERT_GE(samples.size(), 4u);
