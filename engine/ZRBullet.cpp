@@ -11,11 +11,7 @@ void ZRBullet::update(int dx, int dy) {
         giveBack();
         return;
     }
-    updateMotion();
-    updateAnimation();
-    updateAcceleration();
-    applyDrawOffset(dx, dy);
-    draw();
+    ZRSprite::update(dx, dy);
 }
 
 void ZRBullet::update() { update(0, 0); }
