@@ -65,7 +65,7 @@ void PlayLoop::resolveShotsAgainstRocks() {
 }
 
 // A shot destroys at most one rock: the first in pool order it touches.
-bool PlayLoop::shotHitsRock(ZRBullet& shot) {
+void PlayLoop::shotHitsRock(ZRBullet& shot) {
     ZRBulletPool& rocks = *objects_.rockPool;
     for (Uint32 j = 0; j < rocks.size(); ++j) {
         ZRBullet* rock = rocks.at(j);
@@ -74,9 +74,8 @@ bool PlayLoop::shotHitsRock(ZRBullet& shot) {
         startExplosion(rock->getX(), rock->getY());
         rock->inUse = false;
         shot.inUse = false;
-        return true;
+        return;
     }
-    return false;
 }
 
 void PlayLoop::resolveRocksAgainstBuildings() {
@@ -87,7 +86,7 @@ void PlayLoop::resolveRocksAgainstBuildings() {
 
 // A standing building falls to the first rock in pool order that touches
 // it; rocks already below the hit line fall past.
-bool PlayLoop::rockHitsBuilding(int index) {
+void PlayLoop::rockHitsBuilding(int index) {
     ZRSprite& building = *objects_.buildings[index];
     ZRBulletPool& rocks = *objects_.rockPool;
     for (Uint32 j = 0; j < rocks.size(); ++j) {
@@ -96,21 +95,16 @@ bool PlayLoop::rockHitsBuilding(int index) {
         if (!building.collidesWithInsetBox(rock)) continue;
         destroyBuilding(index);
         rock->inUse = false;
-        return true;
+        return;
     }
-    return false;
 }
 
 // The building counts as lost even when no explosion is free to show it.
 void PlayLoop::destroyBuilding(int index) {
     ZRSprite& building = *objects_.buildings[index];
     playSound(sounds_.buildingExplosionSound);
-    ZRBullet* explosion = objects_.explosionPool->acquire();
     --state_.buildingsLeft;
-    if (explosion) {
-        explosion->setPosition(building.getX(), building.getY() + rules::kBuildingExplosionDrop);
-        explosion->playOnce(rules::kExplosionFirstFrame, rules::kExplosionLastFrame, rules::kExplosionFrameInterval, 1);
-    }
+    startExplosion(building.getX(), building.getY() + rules::kBuildingExplosionDrop);
     building.setFrameRange(rules::kBuildingFirstBurningFrame, rules::kBuildingLastBurningFrame);
     building.setAnimationInterval(rules::kBurnIntervalBase + std::rand() % rules::kBurnIntervalSpread);
     releasePerson(index);

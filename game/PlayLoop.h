@@ -39,9 +39,9 @@ private:
     void launchRock(ZRBullet& rock);
     void fire(const rules::ShotLaunch& launch);
     void resolveShotsAgainstRocks();
-    bool shotHitsRock(ZRBullet& shot);
+    void shotHitsRock(ZRBullet& shot);
     void resolveRocksAgainstBuildings();
-    bool rockHitsBuilding(int index);
+    void rockHitsBuilding(int index);
     void destroyBuilding(int index);
     void releasePerson(int index);
     void startExplosion(int x, int y);
