@@ -6,11 +6,11 @@
 #include "Measurement.h"
 #include "PlayLoop.h"
 #include "SoundEffects.h"
+#include "WorkingDirectory.h"
 
 #include <SDL.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -151,27 +151,13 @@ void floorFrame(const std::vector<Blit>& blits, SDL_Surface* screen) {
     SDL_Flip(screen);
 }
 
-// The folder the game reads its files from, for the measurement's lifetime.
-class InFolder {
-public:
-    explicit InFolder(const std::string& path) : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(path);
-    }
-    ~InFolder() { std::filesystem::current_path(previous_); }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-
-private:
-    std::filesystem::path previous_;
-};
-
 }  // namespace
 
 FrameCostFigures measureFrameCost(const std::string& assetDir, int runs, int framesPerRun) {
     BenchScreen screenSession;
     std::unique_ptr<GameObjects> objects;
     {
-        InFolder inAssets(assetDir);
+        WorkingDirectory inAssets(assetDir);
         objects = buildGameObjects();
     }
     const SoundEffects silence;

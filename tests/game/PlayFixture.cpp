@@ -1,11 +1,8 @@
 #include "PlayFixture.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 PlayFixture::PlayFixture() : video(32), clock(100000) {
-    previousDir = std::filesystem::current_path().string();
-    std::filesystem::current_path(TARVOLUNE_ASSET_DIR);
     objects = buildGameObjects();
     loop = std::make_unique<PlayLoop>(*objects, silence, clock.now());
 }
@@ -13,7 +10,6 @@ PlayFixture::PlayFixture() : video(32), clock(100000) {
 PlayFixture::~PlayFixture() {
     loop.reset();
     objects.reset();
-    std::filesystem::current_path(previousDir);
 }
 
 void PlayFixture::seedWhere(const std::function<bool()>& wanted) {

@@ -7,12 +7,12 @@
 #include "HeadlessVideo.h"
 #include "PlayLoop.h"
 #include "SoundEffects.h"
+#include "WorkingDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
-#include <string>
 
 class PlayFixture : public ::testing::Test {
 protected:
@@ -32,7 +32,7 @@ protected:
 
     HeadlessVideo video;
     FakeClock clock;
-    std::string previousDir;
+    WorkingDirectory inAssets{TARVOLUNE_ASSET_DIR};
     std::unique_ptr<GameObjects> objects;
     SoundEffects silence;
     std::unique_ptr<PlayLoop> loop;

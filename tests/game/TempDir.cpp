@@ -14,7 +14,7 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
-    if (!previous_.empty()) std::filesystem::current_path(previous_);
+    inside_.reset();
     std::error_code ignored;
     if (path_ != "/tmp") std::filesystem::remove_all(path_, ignored);
 }
@@ -25,6 +25,5 @@ void TempDir::writeBytes(const std::string& name, size_t size, int fill) const {
 }
 
 void TempDir::enter() {
-    previous_ = std::filesystem::current_path().string();
-    std::filesystem::current_path(path_);
+    inside_.emplace(path_);
 }

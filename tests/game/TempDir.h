@@ -2,6 +2,9 @@
 // afterwards; optionally the working directory while it lives.
 #pragma once
 
+#include "WorkingDirectory.h"
+
+#include <optional>
 #include <string>
 
 class TempDir {
@@ -19,5 +22,5 @@ public:
 
 private:
     std::string path_;
-    std::string previous_;
+    std::optional<WorkingDirectory> inside_;
 };

@@ -16,6 +16,7 @@
 #include "PlayLoop.h"
 #include "RandomInput.h"
 #include "SoundEffects.h"
+#include "WorkingDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -44,19 +44,6 @@ std::string assetDir() {
     return chosen && *chosen ? chosen : TARVOLUNE_ASSET_DIR;
 }
 
-// The game reads its files from the working directory.
-class WorkingDirectory {
-public:
-    explicit WorkingDirectory(const std::string& path) : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(path);
-    }
-    ~WorkingDirectory() { std::filesystem::current_path(previous_); }
-    WorkingDirectory(const WorkingDirectory&) = delete;
-    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-
-private:
-    std::filesystem::path previous_;
-};
 
 // The mixer as the game opens it, on the dummy audio driver.
 class Mixer {
