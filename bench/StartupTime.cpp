@@ -24,16 +24,6 @@ namespace {
 
 const std::vector<const char*> kPhases = {"main", "media", "sounds", "window", "title", "objects", "play"};
 
-// MediaSession::openScreen at a chosen depth.
-void openScreenAt(int bitsPerPixel) {
-    SDL_WM_SetCaption(kWindowTitle, kIconTitle);
-    if (!SDL_SetVideoMode(rules::kScreenWidth, rules::kScreenHeight, bitsPerPixel, 0))
-        throw std::runtime_error(SDL_GetError());
-    SDL_JoystickEventState(SDL_ENABLE);
-    SDL_JoystickOpen(0);
-    SDL_ShowCursor(SDL_DISABLE);
-}
-
 // One pass of the title as runTitleScreen makes it, less the poll and the
 // 10 ms pause: drop what is queued, draw the picture, present it.
 void presentFirstTitleFrame(const ZRSplashScreen& splash) {
@@ -75,10 +65,7 @@ int runStartupChild(long long mainEnteredNs, int reportFd, int bitsPerPixel) {
         phaseEnded("media");
         const SoundEffects sounds = loadSoundEffects();
         phaseEnded("sounds");
-        if (bitsPerPixel == 0)
-            media.openScreen();
-        else
-            openScreenAt(bitsPerPixel);
+        media.openScreen(bitsPerPixel);
         phaseEnded("window");
         ZRSplashScreen splash;
         loadTitlePicture(splash);

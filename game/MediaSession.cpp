@@ -30,9 +30,9 @@ bool MediaSession::openAudio() {
     return Mix_OpenAudio(kAudioRate, kAudioFormat, kAudioChannels, kAudioChunkSize) >= 0;
 }
 
-SDL_Surface* MediaSession::openScreen() {
+SDL_Surface* MediaSession::openScreen(int bitsPerPixel) {
     SDL_WM_SetCaption(kWindowTitle, kIconTitle);
-    SDL_Surface* screen = SDL_SetVideoMode(rules::kScreenWidth, rules::kScreenHeight, 0, 0);
+    SDL_Surface* screen = SDL_SetVideoMode(rules::kScreenWidth, rules::kScreenHeight, bitsPerPixel, 0);
     if (!screen) failWith("cannot set the 320x240 video mode");
     SDL_JoystickEventState(SDL_ENABLE);
     // Without a joystick the game plays with mouse and keyboard alone.

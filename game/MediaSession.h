@@ -17,9 +17,10 @@ public:
     // Mix_OpenAudio; false when the audio device cannot be opened.
     bool openAudio();
 
-    // Window titles, the video mode, joystick 0 and the hidden cursor.
+    // Window titles, the video mode, joystick 0 and the hidden cursor. The
+    // game asks for the display's own depth (0); the benchmark picks one.
     // Throws std::runtime_error when the video mode cannot be set.
-    SDL_Surface* openScreen();
+    SDL_Surface* openScreen(int bitsPerPixel = 0);
 };
 
 // The game's window and icon titles.
