@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <ostream>
 #include <string>
@@ -116,8 +115,6 @@ void applyDamage(const AssetWorkspace& assets, const FaultCase& fault) {
             break;
     }
 }
-
-size_t lineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
 
 class FaultInjection : public ::testing::TestWithParam<FaultCase> {};
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -129,3 +130,5 @@ std::string GameProcess::standardOutput() const { return readWhole(outPath_); }
 std::string GameProcess::standardError() const { return readWhole(errPath_); }
 
 std::vector<std::string> headlessEnvironment() { return {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}; }
+
+size_t lineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ private:
     std::string outPath_;
     std::string errPath_;
 };
+
+// The number of whole lines in a captured output.
+size_t lineCount(const std::string& text);
 
 // The environment of a headless run: dummy video and audio.
 std::vector<std::string> headlessEnvironment();

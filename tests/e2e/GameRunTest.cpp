@@ -1,4 +1,5 @@
 // The real binary, headless: start-up order, exit status and messages.
+#include "AssetWorkspace.h"
 #include "GameProcess.h"
 
 #include <gtest/gtest.h>
@@ -6,38 +7,9 @@
 #include <signal.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// A copy of the game's files, less the ones a test takes away.
-class AssetCopy {
-public:
-    explicit AssetCopy(std::initializer_list<const char*> without) {
-        char pattern[] = "/tmp/tarvolune-assets-XXXXXX";
-        path_ = mkdtemp(pattern);
-        for (const auto& entry : fs::directory_iterator(TARVOLUNE_ASSET_DIR)) {
-            std::string name = entry.path().filename().string();
-            bool skipped = false;
-            for (const char* left : without) skipped = skipped || name == left;
-            if (!skipped) fs::copy_file(entry.path(), path_ / name);
-        }
-    }
-    ~AssetCopy() { fs::remove_all(path_); }
-    std::string path() const { return path_.string(); }
-
-private:
-    fs::path path_;
-};
-
-size_t lineCount(const std::string& text) {
-    size_t lines = 0;
-    for (char c : text) lines += c == '\n';
-    return lines;
-}
 
 TEST(GameRun, NoAudioDevicePrintsTheOneMessageAndExitsWithOne) {
     GameProcess game(TARVOLUNE_ASSET_DIR, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dsp",
@@ -50,7 +22,8 @@ TEST(GameRun, NoAudioDevicePrintsTheOneMessageAndExitsWithOne) {
 }
 
 TEST(GameRun, MissingTitlePictureIsNamedOnOneLine) {
-    AssetCopy assets({"opening2.bmp"});
+    AssetWorkspace assets;
+    assets.remove("opening2.bmp");
     GameProcess game(assets.path(), headlessEnvironment());
     GameExit exit = game.waitFor(20000);
     ASSERT_TRUE(exit.finished);
